@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 class tst_Comparison : public QObject
 {
@@ -41,6 +42,8 @@ private slots:
     void searchingTheNameList();
     void typedTextMatchingNothing();
     void arrowKeysStepThroughList();
+    void longTextsShowTheNewRecordFromTheTop();
+    void popupsFitTheLongestName();
     void decimalCommaLocale();
     void noCaptionClipped();
 
@@ -566,6 +569,73 @@ void tst_Comparison::decimalCommaLocale()
     QLocale::setDefault(saved);
 }
 
+void tst_Comparison::longTextsShowTheNewRecordFromTheTop()
+{
+    // The record whose ordnance text runs longest, so its box scrolls.
+    int longest = 0;
+    for (int i = 1; i < 243; ++i)
+        if (m_window->record(i)->Ordnance.size() > m_window->record(longest)->Ordnance.size())
+            longest = i;
+    const int next = longest + 1 < 243 ? longest + 1 : longest - 1;
+    select(longest, 0);
+    auto *box = control<QPlainTextEdit>(m_window, "txtOrdnanceLeft");
+    QVERIFY(box->verticalScrollBar()->maximum() > 0);
+
+    // The user reads down to the end and selects the last line.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Up, Qt::ShiftModifier);
+    QVERIFY(box->textCursor().hasSelection());
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+
+    // Another record, and back: each shows from its first line, nothing selected.
+    for (int index : {next, longest}) {
+        selectEntry(m_window, "cmbNameLeft", index);
+        QCOMPARE(box->toPlainText(),
+                 QString(m_window->record(index)->Ordnance).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(!box->textCursor().hasSelection());
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+    }
+
+    // The scroll bar reaches the last line, as laid out at the box's width.
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
+    QVERIFY(box->viewport()->rect().contains(box->cursorRect()));
+    QCOMPARE(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
+    m_window->setFocus();
+}
+
+void tst_Comparison::popupsFitTheLongestName()
+{
+    // The lists are narrower than the longest names; their drop-downs and
+    // suggestion lists are not, however they are opened.
+    for (const char *name : {"cmbNameLeft", "cmbNameRight"}) {
+        auto *list = control<QComboBox>(m_window, QLatin1String(name));
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
+        QVERIFY(widest > list->width());
+
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QVERIFY2(list->view()->viewport()->width() >= widest, name);
+        list->hidePopup();
+
+        m_window->activateWindow();
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("a"));
+        QAbstractItemView *suggestions = list->completer()->popup();
+        QTRY_VERIFY(suggestions->isVisible());
+        QVERIFY2(suggestions->viewport()->width() >= widest, name);
+        QTest::keyClick(suggestions, Qt::Key_Escape);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Escape);
+        QCOMPARE(list->currentText(), list->itemText(list->currentIndex()));
+    }
+}
+
 void tst_Comparison::noCaptionClipped()
 {
     // Every caption a record can bring must fit its label, on both sides and
@@ -608,13 +678,11 @@ void tst_Comparison::noCaptionClipped()
             if (!qobject_cast<QComboBox *>(field->parentWidget()))
                 checkField(field);
         // The lists' boxes are narrower than the longest names: the name is
-        // whole in the tooltip and in the drop-down.
+        // whole in the tooltip (and in the drop-down, below).
         for (const char *name : {"cmbNameLeft", "cmbNameRight"}) {
             auto *list = control<QComboBox>(m_window, QLatin1String(name));
             if (list->toolTip() != list->currentText())
                 clipped << QStringLiteral("%1 tooltip").arg(list->objectName());
-            if (list->view()->minimumWidth() < list->fontMetrics().horizontalAdvance(list->currentText()))
-                clipped << QStringLiteral("%1 drop-down").arg(list->objectName());
         }
     }
     for (int i : {0, 42, 61}) {

@@ -5,26 +5,29 @@
 #include "ui/auxiliary/frmAbout.h"
 #include "ui/auxiliary/frmOrdnance.h"
 #include "ui/auxiliary/frmShowHelp.h"
+#include "ui/main/NameList.h"
 #include "ui/main/WrapButton.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStringListModel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using PanelRules::Winner;
 
@@ -200,8 +203,32 @@ void setFieldText(QLineEdit *field, const QString &text)
 // reapply the cursor's format; the document's own assignment lays it out once.
 void setLongText(QPlainTextEdit *field, const QString &text)
 {
-    field->document()->setPlainText(text);
-    field->moveCursor(QTextCursor::Start); // from the top, like a fresh field
+    QTextDocument *document = field->document();
+    // Parked off the document, the field's cursor is not carried along to the
+    // end of the new text; bringing it back from there would lay out every
+    // line on the way.
+    field->setTextCursor(QTextCursor());
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    document->setPlainText(text);
+    // The lines keep their shaped glyphs: by default a line is shaped again
+    // each time it is painted or the cursor is placed on it.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    edit.endEditBlock();
+    field->setTextCursor(QTextCursor(document)); // from the top, like a fresh field
+}
+
+// A widget not yet shown hears of its size only when it is shown. A text box
+// lays its text out at its viewport's width, so without this the first fill
+// is laid out at a default width and all over again when the window appears.
+void settleSize(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent resize(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resize);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
 // What a screen reader says for a field: its side and its row's caption
@@ -240,73 +267,17 @@ void setLabelTop(QLabel *label, int twipsTop)
         label->move(label->x(), twips(twipsTop));
 }
 
-// Name lists take typed text for searching; this keeps them on a real entry.
-class NameListGuard : public QObject
-{
-public:
-    explicit NameListGuard(QComboBox *list)
-        : QObject(list),
-          m_list(list)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            // The suggestion list taking the keyboard is still part of typing.
-            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-                restore();
-        } else if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            const bool popupOpen = m_list->completer() && m_list->completer()->popup()
-                                   && m_list->completer()->popup()->isVisible();
-            if (key->key() == Qt::Key_Escape && !popupOpen) {
-                restore();
-                return true;
-            }
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !popupOpen) {
-                selectExactMatch();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void restore()
-    {
-        const QString name = m_list->itemText(m_list->currentIndex());
-        if (m_list->lineEdit() && m_list->lineEdit()->text() != name) {
-            m_list->lineEdit()->setText(name);
-            m_list->lineEdit()->setCursorPosition(0);
-        }
-    }
-
-    void selectExactMatch()
-    {
-        const int index = m_list->findText(m_list->lineEdit()->text(), Qt::MatchFixedString);
-        if (index >= 0)
-            m_list->setCurrentIndex(index);
-        restore();
-    }
-
-    QComboBox *m_list;
-};
-
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_imgImageList(QStringLiteral(":/pictures/imgImageList")),
-      m_imgImageList1(QStringLiteral(":/pictures/imgImageList1")),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+      m_imgImageList1(QStringLiteral(":/pictures/imgImageList1"))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Skymatch"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/skymatch.ico")));
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -328,9 +299,18 @@ frmMain::frmMain(QWidget *parent)
 
 frmMain::~frmMain() = default;
 
+QPrinter *frmMain::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
 void frmMain::prepareApplication(QApplication &app)
 {
     prepareApplicationLook(app);
+    // The program's icon, for every window and dialog that has none of its own.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/skymatch.ico")));
 }
 
 // ---------------------------------------------------------------- creation
@@ -355,10 +335,9 @@ frmMain::Panel frmMain::createPanel(QWidget *client, Side side)
         const QRect box = (left ? row.leftField : row.rightField).rect();
         const QString field = stemName(row.stem) + sideName(side);
         if (row.stem == Stem::Name) {
-            panel.cmbName = new QComboBox(client);
+            panel.cmbName = new NameList(m_names, client);
             panel.cmbName->setObjectName(QStringLiteral("cmbName") + sideName(side));
             panel.cmbName->setGeometry(box);
-            makeSearchable(panel.cmbName);
         } else if (row.group == RowGroup::LongText) {
             auto *text = new QPlainTextEdit(client);
             text->setObjectName(QStringLiteral("txt") + field);
@@ -369,6 +348,8 @@ frmMain::Panel frmMain::createPanel(QWidget *client, Side side)
             text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             text->setTabChangesFocus(true);
+            settleSize(text);
+            settleSize(text->viewport()); // placed by the box's own resize
             panel.multi[i] = text;
         } else {
             auto *text = new QLineEdit(client);
@@ -393,30 +374,10 @@ frmMain::Panel frmMain::createPanel(QWidget *client, Side side)
     return panel;
 }
 
-void frmMain::makeSearchable(QComboBox *list)
-{
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setMaxVisibleItems(20);
-    // Every name is one line in one font, so one measured row sizes them all;
-    // otherwise each font change (printing swaps the face twice) measures
-    // all 243 names again.
-    if (auto *view = qobject_cast<QListView *>(list->view()))
-        view->setUniformItemSizes(true);
-    auto *completer = new QCompleter(list->model(), list);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setMaxVisibleItems(15);
-    list->setCompleter(completer);
-    // Keys and focus reach the list or its text box depending on the path in.
-    auto *guard = new NameListGuard(list);
-    list->installEventFilter(guard);
-    list->lineEdit()->installEventFilter(guard);
-}
-
 void frmMain::createPanels(QWidget *client)
 {
+    // Both name lists show the one catalogue, so they read one model of it.
+    m_names = new QStringListModel(this);
     m_left = createPanel(client, Side::Left);
     m_right = createPanel(client, Side::Right);
     connect(m_left.cmbName, &QComboBox::currentIndexChanged, this, &frmMain::cmbNameLeft_Click);
@@ -627,25 +588,11 @@ void frmMain::Form_Load()
             objAircraft[i] = Catalogue::makeRecord(rows[i]);
             names.append(objAircraft[i]->Name);
         }
-        // All names in one insertion: each insertion notifies the list's
-        // view and completer.
-        m_left.cmbName->addItems(names);
-        m_right.cmbName->addItems(names);
+        // All names at once: each insertion notifies both lists, their views
+        // and their completers.
+        m_names->setStringList(names);
         m_left.cmbName->setCurrentIndex(-1);
         m_right.cmbName->setCurrentIndex(-1);
-    }
-    // The longest names are wider than the lists: their drop-downs are not.
-    // Both lists hold the same names in the same font, so they are measured once.
-    // Plain text metrics: asking the view sizes every item through its delegate.
-    QAbstractItemView *view = m_left.cmbName->view();
-    const QFontMetrics metrics(view->font());
-    int widest = 0;
-    for (int i = 0; i < m_left.cmbName->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(m_left.cmbName->itemText(i)));
-    const int width = widest + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + 16;
-    for (QComboBox *list : {m_left.cmbName, m_right.cmbName}) {
-        list->view()->setMinimumWidth(width);
-        list->completer()->popup()->setMinimumWidth(width);
     }
     m_left.cmbName->setCurrentIndex(0);
     m_right.cmbName->setCurrentIndex(0);
@@ -1033,10 +980,10 @@ void frmMain::cmdPrint_Click()
 
     if (m_printTarget) {
         renderWindowImage(m_printTarget);
-    } else if (m_printer->outputFormat() != QPrinter::PdfFormat || !m_printer->outputFileName().isEmpty()) {
+    } else if (printer()->outputFormat() != QPrinter::PdfFormat || !printer()->outputFileName().isEmpty()) {
         // Without a printer Qt falls back to PDF with no file: nothing to print to.
-        if (m_printer->isValid())
-            renderWindowImage(m_printer.get());
+        if (printer()->isValid())
+            renderWindowImage(printer());
     }
 
     setBackColour(m_client, face);
@@ -1050,7 +997,7 @@ void frmMain::cmdPrint_Click()
 
 void frmMain::mnuPrinterSettings_Click()
 {
-    QPrintDialog dialog(m_printer.get(), this);
+    QPrintDialog dialog(printer(), this);
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.exec(); // the printer keeps whatever the user accepted; Cancel changes nothing
 }

@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QStatusBar;
+class QStringListModel;
 class frmAbout;
 class frmOrdnance;
 class frmShowHelp;
@@ -57,7 +58,9 @@ public:
     float powerToWingArea(Side side) const;
     float weightToWingArea(Side side) const;
 
-    QPrinter *printer() const { return m_printer.get(); }
+    // Made on first use: setting up the print system is slow, and most
+    // sessions never print.
+    QPrinter *printer();
     // Tests and the benchmark print into an image instead of a printer.
     void setPrintTarget(QPaintDevice *device) { m_printTarget = device; }
     // Draws the printable window, scaled to fit and centred, onto a device.
@@ -130,7 +133,6 @@ private:
     Panel createPanel(QWidget *client, Side side);
     QPushButton *createButton(QWidget *client, const char *name, const QString &caption, const QRect &box,
                               bool bold = true);
-    void makeSearchable(QComboBox *list);
 
     void fillPanel(Panel &panel);
     void ShowPowerToWeight(Panel &panel);
@@ -160,6 +162,7 @@ private:
     QPushButton *cmdPrint = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QWidget *m_client = nullptr;
+    QStringListModel *m_names = nullptr;
 
     PictureStore m_imgImageList;
     PictureStore m_imgImageList1;

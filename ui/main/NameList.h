@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+
+// A name list that takes typed text for searching: a suggestion list shows
+// every name containing the text, Enter selects an exact name, and Escape or
+// leaving puts the selected name back.
+//
+// The drop-down and the suggestion list are widened to the longest name when
+// first opened, not at start-up: measuring every name costs more than all
+// the rest of the window's start-up work on the lists.
+class NameList : public QComboBox
+{
+public:
+    // The names come from a model the list does not own; several lists may
+    // share one.
+    explicit NameList(QAbstractItemModel *names, QWidget *parent = nullptr);
+
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitPopups();
+    void restore();
+    void selectExactMatch();
+
+    int m_fittedCount = -1; // the names measured for the popups' width
+};
