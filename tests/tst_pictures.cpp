@@ -15,6 +15,8 @@
 #include <QImageReader>
 #include <QSet>
 
+#include <tuple>
+
 namespace {
 
 quint32 le(const QByteArray &bytes, qsizetype at, int size)
@@ -65,6 +67,54 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+void putLe(QByteArray &bytes, qsizetype at, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// A small Windows bitmap with a 40-byte header: rows top to bottom as given,
+// stored bottom-up unless a negative height is asked for.
+struct Bitmap
+{
+    int width = 3;
+    int height = 2;
+    int bits = 8;
+    int compression = 0;
+    QList<QRgb> palette = {qRgb(255, 0, 0), qRgb(0, 128, 255)};
+    QList<QByteArray> rows = {QByteArray("\x00\x01\x00", 3), QByteArray("\x01\x07\x01", 3)};
+
+    QByteArray bytes() const
+    {
+        const int stride = (width + 3) & ~3;
+        const qsizetype pixelsAt = 14 + 40 + 4 * palette.size();
+        QByteArray b(pixelsAt + stride * rows.size(), '\0');
+        b[0] = 'B';
+        b[1] = 'M';
+        putLe(b, 2, quint32(b.size()), 4);
+        putLe(b, 10, quint32(pixelsAt), 4);
+        putLe(b, 14, 40, 4);
+        putLe(b, 18, quint32(width), 4);
+        putLe(b, 22, quint32(height), 4);
+        putLe(b, 26, 1, 2);
+        putLe(b, 28, quint32(bits), 2);
+        putLe(b, 30, quint32(compression), 4);
+        putLe(b, 38, 3780, 4);
+        putLe(b, 42, 3780, 4);
+        putLe(b, 46, quint32(palette.size()), 4);
+        for (qsizetype i = 0; i < palette.size(); ++i) {
+            b[54 + 4 * i] = char(qBlue(palette[i]));
+            b[55 + 4 * i] = char(qGreen(palette[i]));
+            b[56 + 4 * i] = char(qRed(palette[i]));
+        }
+        for (qsizetype y = 0; y < rows.size(); ++y) {
+            const qsizetype stored = height > 0 ? rows.size() - 1 - y : y;
+            b.replace(pixelsAt + stride * stored, rows[y].size(), rows[y]);
+        }
+        return b;
+    }
+};
+
 } // namespace
 
 class tst_Pictures : public QObject
@@ -77,6 +127,8 @@ private slots:
     void everyPicture_data();
     void everyPicture();
     void onePicturePerRecord();
+    void indexedBitmaps_data();
+    void indexedBitmaps();
     void picturesFollowTheCatalogue();
     void pictureRule_data();
     void pictureRule();
@@ -140,6 +192,78 @@ void tst_Pictures::everyPicture()
     QCOMPARE(image.size(), header.size);
     if (format == "bmp") // Qt's GIF reader gives full colour whatever the file holds
         QCOMPARE(image.format(), QImage::Format_Indexed8);
+
+    // The store's own decoder gives what the general reader gives, in 32 bits.
+    const QImage decoded = decodeIndexedBitmap(bytes);
+    if (format == "bmp")
+        QCOMPARE(decoded, rgb(image));
+    else
+        QVERIFY(decoded.isNull());
+}
+
+// The store decodes only uncompressed 8-bit bitmaps itself, exactly as the
+// general reader does; anything else or anything damaged it leaves to that
+// reader, so it must never read past the bytes it is given.
+void tst_Pictures::indexedBitmaps_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("decoded");
+
+    const Bitmap plain;
+    QTest::newRow("bottom-up, padded rows, index past the palette") << plain.bytes() << true;
+    Bitmap topDown;
+    topDown.height = -2;
+    QTest::newRow("top-down") << topDown.bytes() << true;
+    Bitmap wide = plain;
+    wide.width = 4;
+    wide.rows = {QByteArray("\x00\x01\x01\x00", 4), QByteArray("\x01\x00\x00\x01", 4)};
+    QTest::newRow("rows without padding") << wide.bytes() << true;
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a bitmap") << QByteArray(100, 'x') << false;
+    QTest::newRow("header only") << plain.bytes().left(54) << false;
+    QTest::newRow("last row cut short") << plain.bytes().chopped(1) << false;
+    Bitmap trueColour = plain;
+    trueColour.bits = 24;
+    QTest::newRow("24 bits") << trueColour.bytes() << false;
+    Bitmap runLength = plain;
+    runLength.compression = 1;
+    QTest::newRow("run-length encoded") << runLength.bytes() << false;
+    QByteArray bigPalette = plain.bytes();
+    putLe(bigPalette, 46, 300, 4);
+    QTest::newRow("more colours than 8 bits") << bigPalette << false;
+    QByteArray paletteOut = plain.bytes();
+    putLe(paletteOut, 46, 200, 4);
+    QTest::newRow("palette past the end") << paletteOut << false;
+    QByteArray pixelsInHeader = plain.bytes();
+    putLe(pixelsInHeader, 10, 20, 4);
+    QTest::newRow("pixels inside the header") << pixelsInHeader << false;
+    QByteArray pixelsPastEnd = plain.bytes();
+    putLe(pixelsPastEnd, 10, 0xfffffff0u, 4);
+    QTest::newRow("pixels past the end") << pixelsPastEnd << false;
+    for (const auto &[name, width, height] :
+         {std::tuple{"zero width", 0, 2}, std::tuple{"negative width", -3, 2}, std::tuple{"zero height", 3, 0},
+          std::tuple{"huge height", 3, 1 << 30}, std::tuple{"huge upward height", 3, -(1 << 30)}}) {
+        QByteArray b = plain.bytes();
+        putLe(b, 18, quint32(width), 4);
+        putLe(b, 22, quint32(height), 4);
+        QTest::newRow(name) << b << false;
+    }
+}
+
+void tst_Pictures::indexedBitmaps()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, decoded);
+
+    const QImage image = decodeIndexedBitmap(bytes);
+    QCOMPARE(!image.isNull(), decoded);
+    if (decoded) {
+        const QImage general = QImage::fromData(bytes, "BMP");
+        QVERIFY(!general.isNull());
+        QCOMPARE(image, rgb(general));
+        QCOMPARE(image.dotsPerMeterX(), 3780);
+    }
 }
 
 void tst_Pictures::onePicturePerRecord()

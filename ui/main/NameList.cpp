@@ -22,13 +22,11 @@ NameList::NameList(QAbstractItemModel *names, QWidget *parent)
     // all the names again.
     if (auto *view = qobject_cast<QListView *>(this->view()))
         view->setUniformItemSizes(true);
-    // The editable list's own completer, set to search: a second one would
-    // cost as much again to build.
-    QCompleter *search = completer();
-    search->setFilterMode(Qt::MatchContains);
-    search->setCaseSensitivity(Qt::CaseInsensitive);
-    search->setCompletionMode(QCompleter::PopupCompletion);
-    search->setMaxVisibleItems(15);
+    // No completer until the user types: while one is attached, every change
+    // of selection makes it filter all the names again. The editable list
+    // comes with one of its own; a search completer replaces it on the first
+    // key.
+    delete completer();
     // Keys and focus reach the list or its text box depending on the path in.
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
@@ -38,6 +36,19 @@ void NameList::showPopup()
 {
     fitPopups();
     QComboBox::showPopup();
+}
+
+void NameList::attachSearch()
+{
+    if (completer())
+        return;
+    auto *search = new QCompleter(model(), this);
+    search->setFilterMode(Qt::MatchContains);
+    search->setCaseSensitivity(Qt::CaseInsensitive);
+    search->setCompletionMode(QCompleter::PopupCompletion);
+    search->setMaxVisibleItems(15);
+    setCompleter(search);
+    m_fittedCount = -1; // its suggestion list is as yet unsized
 }
 
 void NameList::fitPopups()
@@ -66,9 +77,13 @@ bool NameList::eventFilter(QObject *watched, QEvent *event)
             restore();
         break;
     case QEvent::InputMethod:
-        fitPopups(); // typed text opens the suggestion list
+    case QEvent::MouseButtonPress: // a middle-button paste
+    case QEvent::Drop:
+        attachSearch();
+        fitPopups(); // text put in opens the suggestion list
         break;
     case QEvent::KeyPress: {
+        attachSearch();
         fitPopups();
         auto *key = static_cast<QKeyEvent *>(event);
         const bool popupOpen = completer() && completer()->popup() && completer()->popup()->isVisible();

@@ -6,9 +6,10 @@
 // every name containing the text, Enter selects an exact name, and Escape or
 // leaving puts the selected name back.
 //
-// The drop-down and the suggestion list are widened to the longest name when
-// first opened, not at start-up: measuring every name costs more than all
-// the rest of the window's start-up work on the lists.
+// The search is attached on the first typed key, and the drop-down and the
+// suggestion list are widened to the longest name when first opened: neither
+// is needed at start-up, and measuring every name costs more than all the
+// rest of the window's start-up work on the lists.
 class NameList : public QComboBox
 {
 public:
@@ -22,6 +23,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void attachSearch();
     void fitPopups();
     void restore();
     void selectExactMatch();

@@ -17,31 +17,89 @@ public:
     using QResource::QResource;
 };
 
+quint32 readLittleEndian(QByteArrayView bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
 } // namespace
+
+QImage decodeIndexedBitmap(QByteArrayView bitmap)
+{
+    // File header (14 bytes), then at least the 40-byte information header.
+    constexpr qsizetype FileHeader = 14, InfoHeader = 40;
+    if (bitmap.size() < FileHeader + InfoHeader || bitmap[0] != 'B' || bitmap[1] != 'M')
+        return {};
+    const auto u16 = [&](qsizetype at) { return readLittleEndian(bitmap, at, 2); };
+    const auto u32 = [&](qsizetype at) { return readLittleEndian(bitmap, at, 4); };
+    const qint64 pixelsAt = u32(10);
+    const qint64 infoSize = u32(14);
+    const qint32 width = qint32(u32(18));
+    const qint32 signedHeight = qint32(u32(22));
+    if (infoSize < InfoHeader || u16(26) != 1 || u16(28) != 8 || u32(30) != 0) // 8 bits, no compression
+        return {};
+    constexpr qint32 Largest = 8192;
+    if (width <= 0 || width > Largest || signedHeight == 0 || signedHeight < -Largest || signedHeight > Largest)
+        return {};
+    const bool bottomUp = signedHeight > 0;
+    const int height = bottomUp ? signedHeight : -signedHeight;
+    const qint64 colours = u32(46) == 0 ? 256 : qint64(u32(46));
+    const qint64 paletteAt = FileHeader + infoSize;
+    const qint64 stride = (qint64(width) + 3) & ~qint64(3);
+    if (colours > 256 || paletteAt + colours * 4 > bitmap.size() || pixelsAt < paletteAt + colours * 4
+        || pixelsAt + stride * height > bitmap.size())
+        return {};
+
+    // Indices past the palette are black, as the general reader has them.
+    QRgb table[256];
+    for (int i = 0; i < 256; ++i) {
+        const qsizetype at = paletteAt + 4 * i;
+        table[i] = i < colours ? qRgb(quint8(bitmap[at + 2]), quint8(bitmap[at + 1]), quint8(bitmap[at]))
+                               : qRgb(0, 0, 0);
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto *pixels = reinterpret_cast<const uchar *>(bitmap.data()) + pixelsAt;
+    for (int y = 0; y < height; ++y) {
+        const uchar *in = pixels + stride * (bottomUp ? height - 1 - y : y);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = table[in[x]];
+    }
+    const qint32 xPerMetre = qint32(u32(38)), yPerMetre = qint32(u32(42));
+    if (xPerMetre > 0 && yPerMetre > 0) {
+        image.setDotsPerMeterX(xPerMetre);
+        image.setDotsPerMeterY(yPerMetre);
+    }
+    return image;
+}
 
 PictureStore::PictureStore(const QString &resourceFolder)
     : m_folder(resourceFolder)
 {
 }
 
-const QStringList &PictureStore::files() const
+const QStringList &PictureStore::names() const
 {
     if (!m_listed) {
         // Listing the folder through QDir would look up every entry as a
         // file first, at a tenth of the window's start-up.
-        QStringList names = ResourceFolder(m_folder).children();
-        std::sort(names.begin(), names.end());
-        const QString prefix = m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
-        for (const QString &name : std::as_const(names))
-            m_files.append(prefix + name);
+        m_names = ResourceFolder(m_folder).children();
+        std::sort(m_names.begin(), m_names.end());
         m_listed = true;
     }
-    return m_files;
+    return m_names;
 }
 
 QString PictureStore::fileName(int number) const
 {
-    return number >= 1 && number <= count() ? files().at(number - 1) : QString();
+    if (number < 1 || number > count())
+        return QString();
+    return m_folder + QLatin1Char('/') + names().at(number - 1);
 }
 
 QPixmap PictureStore::picture(int number) const
@@ -51,14 +109,17 @@ QPixmap PictureStore::picture(int number) const
     const QString file = fileName(number);
     if (file.isEmpty())
         return QPixmap();
-    // Decoded from the resource's bytes in memory: a picture is read a row
-    // at a time, and each read through a file costs a copy into its buffer.
-    // This also reads past the global pixmap cache, which QPixmap(file)
-    // would fill with up to 10 MB of pictures already left behind.
+    // Decoded from the resource's bytes in memory. This also reads past the
+    // global pixmap cache, which QPixmap(file) would fill with up to 10 MB of
+    // pictures already left behind.
     QByteArray bytes = QResource(file).uncompressedData();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, file.sliced(file.lastIndexOf(QLatin1Char('.')) + 1).toLatin1());
-    m_last = QPixmap::fromImageReader(&reader);
+    QImage image = decodeIndexedBitmap(bytes);
+    if (image.isNull()) { // the GIF, or a bitmap of another kind
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, file.sliced(file.lastIndexOf(QLatin1Char('.')) + 1).toLatin1());
+        image = reader.read();
+    }
+    m_last = QPixmap::fromImage(std::move(image));
     m_lastNumber = number;
     return m_last;
 }

@@ -435,7 +435,9 @@ void frmMain::createButtons(QWidget *client)
     }
 
     cmdShowOrdnance = createButton(client, "cmdShowOrdnance", QString(), twipsRect(600, 9720, 600, 550), false);
-    cmdShowOrdnance->setIcon(QIcon(QStringLiteral(":/icons/ordnance.png")));
+    // One picture at one size: as a pixmap it is read once, where an icon
+    // read from the file probes it for further sizes.
+    cmdShowOrdnance->setIcon(QIcon(QPixmap(QStringLiteral(":/icons/ordnance.png"))));
     cmdShowOrdnance->setIconSize(QSize(35, 32));
     cmdShowOrdnance->setToolTip(QStringLiteral("Display Ordnance data"));
     cmdShowOrdnance->setAccessibleName(QStringLiteral("Ordnance descriptions"));
