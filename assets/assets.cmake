@@ -13,6 +13,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../tools/artwork.cmake)
 
 set(SKYMATCH_ARTWORK_DIR ${CMAKE_CURRENT_BINARY_DIR}/artwork)
 set(skymatch_artwork_files)
+set(skymatch_picture_files)
 # Records 0 to 141 are pictures 1 to 142 of the first store, records 142 to
 # 242 pictures 1 to 101 of the second; record 44's picture is a GIF.
 foreach(record RANGE 0 242)
@@ -30,9 +31,9 @@ foreach(record RANGE 0 242)
         set(number "0${number}")
     endif()
     if(record EQUAL 44)
-        list(APPEND skymatch_artwork_files ${SKYMATCH_ARTWORK_DIR}/pictures/${store}/${number}.gif)
+        list(APPEND skymatch_picture_files ${SKYMATCH_ARTWORK_DIR}/pictures/${store}/${number}.gif)
     else()
-        list(APPEND skymatch_artwork_files ${SKYMATCH_ARTWORK_DIR}/pictures/${store}/${number}.bmp)
+        list(APPEND skymatch_picture_files ${SKYMATCH_ARTWORK_DIR}/pictures/${store}/${number}.bmp)
     endif()
 endforeach()
 foreach(icon skymatch.ico secondary.ico ordnance.png flyable-left.png flyable-right.png about48.png)
@@ -49,13 +50,17 @@ if(SKYMATCH_CAPTION_FONT)
 endif()
 
 add_custom_command(
-    OUTPUT ${skymatch_artwork_files}
+    OUTPUT ${skymatch_picture_files} ${skymatch_artwork_files}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             $<TARGET_FILE:skymatch_assets> --out ${SKYMATCH_ARTWORK_DIR} ${skymatch_font_option}
     DEPENDS skymatch_assets
     COMMENT "Drawing the aircraft pictures and icons"
     VERBATIM)
+# Stored as they are: the pictures' own run-length coding keeps them small,
+# and a picture is then decoded in one pass at each change of aircraft, with
+# nothing to unpack first. The icons are a few kilobytes.
 qt_add_resources(skymatch_core "artwork" PREFIX "/"
     BASE ${SKYMATCH_ARTWORK_DIR}
-    FILES ${skymatch_artwork_files}
+    OPTIONS --no-compress
+    FILES ${skymatch_picture_files} ${skymatch_artwork_files}
 )

@@ -311,16 +311,8 @@ void Bench::startUp()
         flushDeletes();
         return t;
     };
-    const auto startWindow = [&] {
-        if (qEnvironmentVariableIsSet("ONLYFLOOR"))
-            return StartUp{};
-        return start([] { return new frmMain; });
-    };
-    const auto startFloor = [&] {
-        if (qEnvironmentVariableIsSet("ONLYWIN"))
-            return StartUp{};
-        return start([&] { return createBareWindow(blueprint); });
-    };
+    const auto startWindow = [&] { return start([] { return new frmMain; }); };
+    const auto startFloor = [&] { return start([&] { return createBareWindow(blueprint); }); };
 
     startWindow(); // caches the first run warms up on both sides
     startFloor();

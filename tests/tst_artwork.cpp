@@ -1,11 +1,12 @@
-// The drawing code behind the pictures: drawings to scale, the GIF encoder
-// and the 8-bit reduction, the hints against the catalogue.
+// The drawing code behind the pictures: drawings to scale, the GIF and
+// bitmap encoders and the 8-bit reduction, the hints against the catalogue.
 #include "artwork/Aircraft.h"
 #include "artwork/Formats.h"
 #include "artwork/Style.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueRow.h"
+#include "ui/main/PictureStore.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -42,8 +43,8 @@ private slots:
     void hintsMatchCatalogue();
     void toScale_data();
     void toScale();
-    void gifRoundTrip_data();
-    void gifRoundTrip();
+    void roundTrip_data();
+    void roundTrip();
     void fewColoursStayExact();
 };
 
@@ -113,8 +114,11 @@ void tst_Artwork::toScale()
              qPrintable(QStringLiteral("bar %1 px for %2 m").arg(drawnBar).arg(d.scaleBarMetres)));
 }
 
-void tst_Artwork::gifRoundTrip_data()
+// Each 8-bit image through each encoder and back through Qt's readers; the
+// bitmaps through the picture store's own decoder as well.
+void tst_Artwork::roundTrip_data()
 {
+    QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QImage>("image");
 
     const auto indexed = [](int w, int h, int colours, const std::function<int(int, int)> &index) {
@@ -129,23 +133,33 @@ void tst_Artwork::gifRoundTrip_data()
         return image;
     };
     auto *random = QRandomGenerator::global();
-    QTest::newRow("one pixel") << indexed(1, 1, 2, [](int, int) { return 1; });
-    QTest::newRow("one colour: long runs") << indexed(215, 198, 1, [](int, int) { return 0; });
-    QTest::newRow("stripes") << indexed(200, 150, 256, [](int x, int y) { return (x / 7 + y) % 256; });
-    // Noise fills the 4096-code table again and again.
-    QTest::newRow("noise") << indexed(300, 300, 256, [random](int, int) { return int(random->bounded(256)); });
-    QTest::newRow("few colours of noise")
-        << indexed(211, 97, 4, [random](int, int) { return int(random->bounded(4)); });
+    const QList<std::pair<const char *, QImage>> images = {
+        {"one pixel", indexed(1, 1, 2, [](int, int) { return 1; })},
+        {"one colour: long runs", indexed(215, 198, 1, [](int, int) { return 0; })},
+        {"runs of exactly 255", indexed(510, 3, 2, [](int x, int) { return x / 255; })},
+        {"stripes", indexed(200, 150, 256, [](int x, int y) { return (x / 7 + y) % 256; })},
+        // Noise fills the 4096-code table again and again.
+        {"noise", indexed(300, 300, 256, [random](int, int) { return int(random->bounded(256)); })},
+        {"few colours of noise", indexed(211, 97, 4, [random](int, int) { return int(random->bounded(4)); })},
+    };
+    for (const char *format : {"gif", "bmp"})
+        for (const auto &[name, image] : images)
+            QTest::addRow("%s: %s", format, name) << QByteArray(format) << image;
 }
 
-void tst_Artwork::gifRoundTrip()
+void tst_Artwork::roundTrip()
 {
+    QFETCH(QByteArray, format);
     QFETCH(QImage, image);
-    const QByteArray gif = Artwork::encodeGif(image);
+    const bool gif = format == "gif";
+    const QByteArray bytes = gif ? Artwork::encodeGif(image) : Artwork::encodeBmpRle8(image);
     QImage decoded;
-    QVERIFY(decoded.loadFromData(gif, "GIF"));
+    QVERIFY(decoded.loadFromData(bytes, format));
     QCOMPARE(decoded.size(), image.size());
-    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+    const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), expected);
+    if (!gif)
+        QCOMPARE(decodeIndexedBitmap(bytes), expected);
 }
 
 // Flat fills keep their exact colour; only when there are more than 256

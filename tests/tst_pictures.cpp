@@ -83,12 +83,13 @@ struct Bitmap
     int compression = 0;
     QList<QRgb> palette = {qRgb(255, 0, 0), qRgb(0, 128, 255)};
     QList<QByteArray> rows = {QByteArray("\x00\x01\x00", 3), QByteArray("\x01\x07\x01", 3)};
+    QByteArray runs; // run-length pixel data in place of the rows, when given
 
     QByteArray bytes() const
     {
         const int stride = (width + 3) & ~3;
         const qsizetype pixelsAt = 14 + 40 + 4 * palette.size();
-        QByteArray b(pixelsAt + stride * rows.size(), '\0');
+        QByteArray b(pixelsAt + (runs.isEmpty() ? stride * rows.size() : runs.size()), '\0');
         b[0] = 'B';
         b[1] = 'M';
         putLe(b, 2, quint32(b.size()), 4);
@@ -106,6 +107,11 @@ struct Bitmap
             b[54 + 4 * i] = char(qBlue(palette[i]));
             b[55 + 4 * i] = char(qGreen(palette[i]));
             b[56 + 4 * i] = char(qRed(palette[i]));
+        }
+        if (!runs.isEmpty()) {
+            putLe(b, 30, 1, 4); // BI_RLE8
+            b.replace(pixelsAt, runs.size(), runs);
+            return b;
         }
         for (qsizetype y = 0; y < rows.size(); ++y) {
             const qsizetype stored = height > 0 ? rows.size() - 1 - y : y;
@@ -201,9 +207,9 @@ void tst_Pictures::everyPicture()
         QVERIFY(decoded.isNull());
 }
 
-// The store decodes only uncompressed 8-bit bitmaps itself, exactly as the
-// general reader does; anything else or anything damaged it leaves to that
-// reader, so it must never read past the bytes it is given.
+// The store decodes 8-bit bitmaps, plain or as runs, itself and exactly as
+// the general reader does; anything else or anything damaged it leaves to
+// that reader, so it must never read past the bytes it is given.
 void tst_Pictures::indexedBitmaps_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -218,6 +224,29 @@ void tst_Pictures::indexedBitmaps_data()
     wide.width = 4;
     wide.rows = {QByteArray("\x00\x01\x01\x00", 4), QByteArray("\x01\x00\x00\x01", 4)};
     QTest::newRow("rows without padding") << wide.bytes() << true;
+
+    // The same two rows as runs, bottom row first: 1 | 7 | 1, then 0 0 | 1.
+    const QByteArray bottomRow("\x01\x01\x01\x07\x01\x01\x00\x00", 8);
+    const QByteArray topRow("\x02\x00\x01\x01\x00\x00", 6);
+    const QByteArray end("\x00\x01", 2);
+    const auto runs = [&](const QByteArray &data, int height = 2) {
+        Bitmap b = plain;
+        b.runs = data;
+        b.height = height;
+        return b.bytes();
+    };
+    QTest::newRow("runs") << runs(bottomRow + topRow + end) << true;
+    QTest::newRow("runs without the end mark") << runs(bottomRow + topRow) << true;
+    QTest::newRow("runs: a long run over one row") << runs(QByteArray("\x03\x01\x00\x00", 4) + topRow + end) << true;
+
+    QTest::newRow("runs: row too long") << runs(QByteArray("\x04\x01\x00\x00", 4) + topRow + end) << false;
+    QTest::newRow("runs: row cut short") << runs(QByteArray("\x02\x01\x00\x00", 4) + topRow + end) << false;
+    QTest::newRow("runs: literal pixels")
+        << runs(QByteArray("\x00\x03\x01\x07\x01\x00\x00\x00", 8) + topRow + end) << false;
+    QTest::newRow("runs: skip ahead") << runs(QByteArray("\x00\x02\x01\x00", 4) + bottomRow + topRow + end) << false;
+    QTest::newRow("runs: data ends mid-row") << runs(bottomRow + topRow.left(2)) << false;
+    QTest::newRow("runs: data ends mid-pair") << runs(bottomRow + topRow.left(1)) << false;
+    QTest::newRow("runs stored top-down") << runs(bottomRow + topRow + end, -2) << false;
 
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("not a bitmap") << QByteArray(100, 'x') << false;

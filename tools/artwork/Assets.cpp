@@ -22,15 +22,6 @@ QString picturePath(int record)
         .arg(record == kGifRecord ? QStringLiteral("gif") : QStringLiteral("bmp"));
 }
 
-QByteArray encodeBmp(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 namespace {
 
 QImage recordImage(int record)
@@ -46,7 +37,7 @@ QList<AssetFile> pictureFiles()
     QList<AssetFile> files;
     for (int record = 0; record < Catalogue::RowCount; ++record) {
         const QImage indexed = toIndexed8(recordImage(record));
-        files.append({picturePath(record), record == kGifRecord ? encodeGif(indexed) : encodeBmp(indexed)});
+        files.append({picturePath(record), record == kGifRecord ? encodeGif(indexed) : encodeBmpRle8(indexed)});
     }
     return files;
 }

@@ -23,14 +23,12 @@ struct AssetFile
     QByteArray bytes;
 };
 
-// Every record's picture, as stored: 8-bit BMP, or GIF for record 44.
+// Every record's picture, as stored: 8-bit run-length BMP, or GIF for record 44.
 QList<AssetFile> pictureFiles();
 // The icons and the small button and mark pictures.
 QList<AssetFile> iconFiles();
 
 // All pictures in catalogue order, twelve to a row.
 QImage contactSheet();
-
-QByteArray encodeBmp(const QImage &image);
 
 } // namespace Artwork

@@ -154,6 +154,12 @@ private:
     int m_count = 0;
 };
 
+void appendLe32(QByteArray &out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
 void appendLe16(QByteArray &out, int value)
 {
     out.append(char(value & 0xff));
@@ -161,6 +167,52 @@ void appendLe16(QByteArray &out, int value)
 }
 
 } // namespace
+
+QByteArray encodeBmpRle8(const QImage &indexed)
+{
+    Q_ASSERT(indexed.format() == QImage::Format_Indexed8);
+    QByteArray runs;
+    for (int y = indexed.height() - 1; y >= 0; --y) { // the bottom row first
+        const uchar *row = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width();) {
+            int run = 1;
+            while (x + run < indexed.width() && run < 255 && row[x + run] == row[x])
+                ++run;
+            runs.append(char(run));
+            runs.append(char(row[x]));
+            x += run;
+        }
+        runs.append('\0'); // end of row
+        runs.append('\0');
+    }
+    runs.append('\0'); // end of bitmap
+    runs.append('\1');
+
+    const QList<QRgb> table = indexed.colorTable();
+    const quint32 pixelsAt = 14 + 40 + 4 * quint32(table.size());
+    QByteArray out("BM");
+    appendLe32(out, pixelsAt + quint32(runs.size()));
+    appendLe32(out, 0);
+    appendLe32(out, pixelsAt);
+    appendLe32(out, 40);
+    appendLe32(out, quint32(indexed.width()));
+    appendLe32(out, quint32(indexed.height()));
+    appendLe16(out, 1); // planes
+    appendLe16(out, 8); // bits per pixel
+    appendLe32(out, 1); // BI_RLE8
+    appendLe32(out, quint32(runs.size()));
+    appendLe32(out, quint32(indexed.dotsPerMeterX()));
+    appendLe32(out, quint32(indexed.dotsPerMeterY()));
+    appendLe32(out, quint32(table.size())); // colours used
+    appendLe32(out, quint32(table.size())); // colours important
+    for (QRgb c : table) {
+        out.append(char(qBlue(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qRed(c)));
+        out.append('\0');
+    }
+    return out + runs;
+}
 
 QByteArray encodeGif(const QImage &indexed)
 {
@@ -236,12 +288,6 @@ QByteArray encodeGif(const QImage &indexed)
 }
 
 namespace {
-
-void appendLe32(QByteArray &out, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((value >> (8 * i)) & 0xff));
-}
 
 int rowBytes(int bits, int width)
 {

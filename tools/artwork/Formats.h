@@ -11,6 +11,10 @@ namespace Artwork {
 // antialiasing go to the nearest entry. Equal input gives equal output.
 QImage toIndexed8(const QImage &image);
 
+// A Windows bitmap of one 8-bit image (Format_Indexed8), run-length encoded
+// (BI_RLE8): runs of one colour only, each row ended on its own.
+QByteArray encodeBmpRle8(const QImage &indexed);
+
 // A GIF89a file of one 8-bit image (Format_Indexed8), LZW-compressed.
 QByteArray encodeGif(const QImage &indexed);
 

@@ -27,6 +27,63 @@ quint32 readLittleEndian(QByteArrayView bytes, qsizetype at, int size)
 
 } // namespace
 
+namespace {
+
+// The rows of an uncompressed bitmap, each padded to four bytes.
+bool decodeRows(const uchar *pixels, qint64 available, const QRgb *table, bool bottomUp, QImage &image)
+{
+    const int width = image.width(), height = image.height();
+    const qint64 stride = (qint64(width) + 3) & ~qint64(3);
+    if (stride * height > available)
+        return false;
+    for (int y = 0; y < height; ++y) {
+        const uchar *in = pixels + stride * (bottomUp ? height - 1 - y : y);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = table[in[x]];
+    }
+    return true;
+}
+
+// Run-length rows (BI_RLE8), bottom row first: pairs of a count and a colour,
+// each row closed by 0 0. The escapes for literal pixels and for skipping
+// ahead are not taken, nor are rows cut short or too long: such files are
+// left to the general reader.
+bool decodeRuns(const uchar *runs, qint64 available, const QRgb *table, QImage &image)
+{
+    const int width = image.width(), height = image.height();
+    qint64 at = 0;
+    for (int row = 0; row < height; ++row) {
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(height - 1 - row));
+        int x = 0;
+        for (;;) {
+            if (at + 2 > available)
+                return false;
+            const int count = runs[at], value = runs[at + 1];
+            at += 2;
+            if (count == 0) {
+                if (value != 0 || x != width) // not the end of a full row
+                    return false;
+                break;
+            }
+            if (count > width - x)
+                return false;
+            // Runs are mostly a few pixels long, filled four at a time.
+            const QRgb colour = table[value];
+            QRgb *pixel = out + x;
+            int left = count;
+            for (; left >= 4; left -= 4, pixel += 4)
+                pixel[0] = pixel[1] = pixel[2] = pixel[3] = colour;
+            for (; left > 0; --left)
+                *pixel++ = colour;
+            x += count;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QImage decodeIndexedBitmap(QByteArrayView bitmap)
 {
     // File header (14 bytes), then at least the 40-byte information header.
@@ -39,18 +96,21 @@ QImage decodeIndexedBitmap(QByteArrayView bitmap)
     const qint64 infoSize = u32(14);
     const qint32 width = qint32(u32(18));
     const qint32 signedHeight = qint32(u32(22));
-    if (infoSize < InfoHeader || u16(26) != 1 || u16(28) != 8 || u32(30) != 0) // 8 bits, no compression
+    const quint32 compression = u32(30);
+    enum : quint32 { Plain = 0, Runs = 1 };
+    if (infoSize < InfoHeader || u16(26) != 1 || u16(28) != 8 || (compression != Plain && compression != Runs))
         return {};
     constexpr qint32 Largest = 8192;
     if (width <= 0 || width > Largest || signedHeight == 0 || signedHeight < -Largest || signedHeight > Largest)
         return {};
     const bool bottomUp = signedHeight > 0;
+    if (compression == Runs && !bottomUp) // run-length rows are always stored bottom-up
+        return {};
     const int height = bottomUp ? signedHeight : -signedHeight;
     const qint64 colours = u32(46) == 0 ? 256 : qint64(u32(46));
     const qint64 paletteAt = FileHeader + infoSize;
-    const qint64 stride = (qint64(width) + 3) & ~qint64(3);
     if (colours > 256 || paletteAt + colours * 4 > bitmap.size() || pixelsAt < paletteAt + colours * 4
-        || pixelsAt + stride * height > bitmap.size())
+        || pixelsAt > bitmap.size())
         return {};
 
     // Indices past the palette are black, as the general reader has them.
@@ -64,12 +124,11 @@ QImage decodeIndexedBitmap(QByteArrayView bitmap)
     if (image.isNull())
         return {};
     const auto *pixels = reinterpret_cast<const uchar *>(bitmap.data()) + pixelsAt;
-    for (int y = 0; y < height; ++y) {
-        const uchar *in = pixels + stride * (bottomUp ? height - 1 - y : y);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = table[in[x]];
-    }
+    const qint64 available = bitmap.size() - pixelsAt;
+    const bool decoded = compression == Runs ? decodeRuns(pixels, available, table, image)
+                                             : decodeRows(pixels, available, table, bottomUp, image);
+    if (!decoded)
+        return {};
     const qint32 xPerMetre = qint32(u32(38)), yPerMetre = qint32(u32(42));
     if (xPerMetre > 0 && yPerMetre > 0) {
         image.setDotsPerMeterX(xPerMetre);

@@ -5,10 +5,10 @@
 #include <QPixmap>
 #include <QStringList>
 
-// An uncompressed 8-bit Windows bitmap decoded straight into the screen's
-// 32-bit format; a null image for any other bitmap, or a damaged one.
-// The general reader decodes to 8 bits and converts the whole picture again,
-// the larger part of each change of aircraft.
+// An 8-bit Windows bitmap, uncompressed or run-length coded, decoded straight
+// into the screen's 32-bit format; a null image for any other bitmap, or a
+// damaged one. The general reader decodes to 8 bits and converts the whole
+// picture again, the larger part of each change of aircraft.
 QImage decodeIndexedBitmap(QByteArrayView bitmap);
 
 // An ordered picture store numbered from 1. It holds only the resource names

@@ -593,11 +593,14 @@ void frmMain::Form_Load()
         // All names at once: each insertion notifies both lists, their views
         // and their completers.
         m_names->setStringList(names);
-        m_left.cmbName->setCurrentIndex(-1);
-        m_right.cmbName->setCurrentIndex(-1);
+        m_left.cmbName->setCurrentIndex(0);
+        m_right.cmbName->setCurrentIndex(0);
     }
-    m_left.cmbName->setCurrentIndex(0);
-    m_right.cmbName->setCurrentIndex(0);
+    // Both lists took their first entry while silenced. The panels show it
+    // as if it were picked, left first: taking the lists through no entry
+    // and back would set and lay out their text boxes twice over.
+    cmbNameLeft_Click();
+    cmbNameRight_Click();
 }
 
 const clsAircraftData *frmMain::record(int slot) const
