@@ -124,6 +124,10 @@ void prepareApplicationLook(QApplication &app)
         font.setPointSizeF(8.25);
     }
 #endif
+    // The catalogue is Latin text, which needs no shaping: shaping would add
+    // only kerning and ligatures (the bitmap face has neither), yet it is
+    // most of the cost of laying out each field's text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
 }
 
@@ -132,6 +136,7 @@ QFont outlineUiFont()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping); // see prepareApplicationLook()
     font.setPointSizeF(8.25);
     // The tightest captions of the window against the room their boxes give.
     // clang-format off

@@ -210,7 +210,8 @@ void setLongText(QPlainTextEdit *field, const QString &text)
     field->setTextCursor(QTextCursor());
     QTextCursor edit(document);
     edit.beginEditBlock();
-    document->setPlainText(text);
+    edit.select(QTextCursor::Document);
+    edit.insertText(text); // clearing the document would rebuild all of it
     // The lines keep their shaped glyphs: by default a line is shaped again
     // each time it is painted or the cursor is placed on it.
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
@@ -348,6 +349,7 @@ frmMain::Panel frmMain::createPanel(QWidget *client, Side side)
             text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             text->setTabChangesFocus(true);
+            text->document()->setUndoRedoEnabled(false); // read-only: nothing to undo
             settleSize(text);
             settleSize(text->viewport()); // placed by the box's own resize
             panel.multi[i] = text;
