@@ -33,7 +33,7 @@ struct Options
 {
     bool smoke = false;
     int catalogueBuilds = 2000;
-    int startups = 21; // each for the window and for the floor, interleaved
+    int startups = 41; // each for the window and for the floor, interleaved
     int passes = 3;    // walks over every record on both sides
     int pairs = 1000;  // Show Advantages
     int cycles = 200;  // ratio button
