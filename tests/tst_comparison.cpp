@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -40,6 +41,7 @@ private slots:
     void selectionEndsAlternateRatios();
     void otherSidesRatiosKept();
     void searchingTheNameList();
+    void searchingByInputMethod();
     void typedTextMatchingNothing();
     void arrowKeysStepThroughList();
     void longTextsShowTheNewRecordFromTheTop();
@@ -512,6 +514,24 @@ void tst_Comparison::searchingTheNameList()
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     QCOMPARE(list->currentIndex(), 242);
     QCOMPARE(list->currentText(), QStringLiteral("Yak-9UT, Yakovlev"));
+}
+
+void tst_Comparison::searchingByInputMethod()
+{
+    // Text committed by an input method, with no key pressed before it,
+    // searches like typed text.
+    std::unique_ptr<frmMain> window(openMainWindow());
+    auto *list = control<QComboBox>(window.get(), "cmbNameRight");
+    window->activateWindow();
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("spit"));
+    QCoreApplication::sendEvent(list->lineEdit(), &commit);
+    QVERIFY(list->completer());
+    QTRY_VERIFY(list->completer()->popup()->isVisible());
+    QVERIFY(list->completer()->completionCount() > 1);
+    QVERIFY(list->completer()->currentCompletion().contains(QLatin1String("Spitfire"), Qt::CaseInsensitive));
 }
 
 void tst_Comparison::typedTextMatchingNothing()
