@@ -27,7 +27,10 @@ WindowBlueprint WindowBlueprint::of(const QMainWindow &window)
 
     // Direct children only: the parts a control makes for itself (an
     // editable list's text box, scroll bars) come with the control.
+    const QWidget *focused = window.focusWidget();
     for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (focused && (w == focused || w->isAncestorOf(focused)))
+            b.focus = int(b.controls.size());
         Control c;
         c.box = w->geometry();
         c.hidden = w->isHidden();
@@ -115,13 +118,16 @@ QMainWindow *createBareWindow(const WindowBlueprint &blueprint)
     auto *client = new QWidget(window);
     client->setFixedSize(blueprint.clientSize);
     window->setCentralWidget(client);
-    for (const WindowBlueprint::Control &c : blueprint.controls) {
+    for (qsizetype i = 0; i < blueprint.controls.size(); ++i) {
+        const WindowBlueprint::Control &c = blueprint.controls[i];
         QWidget *w = createControl(c, client);
         if (c.ownFont)
             w->setFont(c.font);
         w->setGeometry(c.box);
         if (c.hidden)
             w->hide();
+        if (i == blueprint.focus)
+            w->setFocus();
     }
     for (const WindowBlueprint::Menu &m : blueprint.menus) {
         QMenu *menu = window->menuBar()->addMenu(m.title);

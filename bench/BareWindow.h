@@ -8,8 +8,9 @@
 #include <QStringList>
 
 // What Qt alone costs for the main window: the same kinds of controls at the
-// same boxes with the same captions and fonts, but no data (field texts, list
-// entries), pictures or logic (completers, handlers, panel fill). The
+// same boxes with the same captions and fonts, and the keyboard focus on the
+// same control, but no data (field texts, list entries), pictures or logic
+// (completers, handlers, panel fill). The
 // blueprint is read from a real main window, so the floor follows the window
 // as it changes.
 struct WindowBlueprint
@@ -40,6 +41,7 @@ struct WindowBlueprint
     };
     QList<Menu> menus;
     QList<Control> controls;
+    int focus = -1; // the control that takes the keyboard focus on opening
 
     static WindowBlueprint of(const QMainWindow &window);
     int count(Kind kind) const;

@@ -344,7 +344,7 @@ void Bench::startUp()
     m_rows.append(Row{QStringLiteral("start-up / floor, paired runs"), QStringLiteral("x"), ratio.median(), ratio.min(),
                       ratio.max(), true, 1.3});
     m_notes << QStringLiteral("The floor: %1 labels, %2 line edits, %3 text boxes, %4 lists, %5 buttons, "
-                              "%6 status bar, %7 menus, at the window's boxes with its captions and fonts.")
+                              "%6 status bar, %7 menus, at the window's boxes with its captions, fonts and focus.")
                    .arg(blueprint.count(WindowBlueprint::Kind::Label))
                    .arg(blueprint.count(WindowBlueprint::Kind::LineEdit))
                    .arg(blueprint.count(WindowBlueprint::Kind::PlainTextEdit))
