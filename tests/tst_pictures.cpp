@@ -257,7 +257,7 @@ void tst_Pictures::indexedBitmaps_data()
     QTest::newRow("24 bits") << trueColour.bytes() << false;
     Bitmap runLength = plain;
     runLength.compression = 1;
-    QTest::newRow("run-length encoded") << runLength.bytes() << false;
+    QTest::newRow("plain rows marked as runs") << runLength.bytes() << false;
     QByteArray bigPalette = plain.bytes();
     putLe(bigPalette, 46, 300, 4);
     QTest::newRow("more colours than 8 bits") << bigPalette << false;
