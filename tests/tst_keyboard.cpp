@@ -8,6 +8,7 @@
 #include "ui/auxiliary/frmShowHelp.h"
 
 #include <QAccessible>
+#include <QCompleter>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -100,6 +101,7 @@ private slots:
     }
 
     void wholeComparisonFromTheKeyboard();
+    void typingAtOnceSearches();
     void exactNameAndEnterWithSuggestionsOpen();
     void printButtonKeepsTheFocus();
     void menuAccessKeys_data();
@@ -173,6 +175,28 @@ void tst_Keyboard::wholeComparisonFromTheKeyboard()
     m_window->setPrintTarget(nullptr);
     QVERIFY(control(m_window, "cmdPrint")->isVisible());
     QCOMPARE(focusName(), QStringLiteral("cmdShowAltData")); // the access key left it where it was
+}
+
+void tst_Keyboard::typingAtOnceSearches()
+{
+    // The window opens with the left list's name selected: the first keys
+    // replace it and bring up the suggestions, with no need to clear it first.
+    QCOMPARE(focusName(), QStringLiteral("cmbNameLeft"));
+    auto *list = control<QComboBox>(m_window, "cmbNameLeft");
+    QVERIFY(list->lineEdit()->hasSelectedText());
+    type(QStringLiteral("spit"));
+    QCOMPARE(list->lineEdit()->text(), QStringLiteral("spit"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(list->completer()->completionCount() > 1);
+    press(Qt::Key_Escape); // the suggestions close
+    press(Qt::Key_Escape); // the name comes back
+    QCOMPARE(list->currentText(), list->itemText(list->currentIndex()));
+
+    // A click puts the caret where it lands instead.
+    auto *right = control<QComboBox>(m_window, "cmbNameRight");
+    QTest::mouseClick(right->lineEdit(), Qt::LeftButton, {}, QPoint(5, right->lineEdit()->height() / 2));
+    QCOMPARE(focusName(), QStringLiteral("cmbNameRight"));
+    QVERIFY(!right->lineEdit()->hasSelectedText());
 }
 
 void tst_Keyboard::exactNameAndEnterWithSuggestionsOpen()

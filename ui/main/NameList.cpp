@@ -71,6 +71,14 @@ void NameList::fitPopups()
 bool NameList::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn: {
+        // Arriving by any way but a click (the window opening, a shortcut,
+        // Tab), the name is selected, so typing searches from scratch.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == this && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            lineEdit()->selectAll();
+        break;
+    }
     case QEvent::FocusOut:
         // The suggestion list taking the keyboard is still part of typing.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)

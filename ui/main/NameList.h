@@ -4,7 +4,8 @@
 
 // A name list that takes typed text for searching: a suggestion list shows
 // every name containing the text, Enter selects an exact name, and Escape or
-// leaving puts the selected name back.
+// leaving puts the selected name back. Reached from the keyboard, or as the
+// window opens, its name is selected, so the first key starts a search.
 //
 // The search is attached on the first typed key, and the drop-down and the
 // suggestion list are widened to the longest name when first opened: neither
