@@ -10,9 +10,8 @@
 // What Qt alone costs for the main window: the same kinds of controls at the
 // same boxes with the same captions and fonts, and the keyboard focus on the
 // same control, but no data (field texts, list entries), pictures or logic
-// (completers, handlers, panel fill). The
-// blueprint is read from a real main window, so the floor follows the window
-// as it changes.
+// (completers, handlers, panel fill). The blueprint is read from a real main
+// window, so the floor follows the window as it changes.
 struct WindowBlueprint
 {
     enum class Kind { Label, LineEdit, PlainTextEdit, ComboBox, PushButton, StatusBar, Other };

@@ -166,6 +166,17 @@ void appendLe16(QByteArray &out, int value)
     out.append(char((value >> 8) & 0xff));
 }
 
+// A bitmap palette: blue, green, red and a zero byte per colour.
+void appendPalette(QByteArray &out, const QList<QRgb> &table)
+{
+    for (QRgb c : table) {
+        out.append(char(qBlue(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qRed(c)));
+        out.append('\0');
+    }
+}
+
 } // namespace
 
 QByteArray encodeBmpRle8(const QImage &indexed)
@@ -205,12 +216,7 @@ QByteArray encodeBmpRle8(const QImage &indexed)
     appendLe32(out, quint32(indexed.dotsPerMeterY()));
     appendLe32(out, quint32(table.size())); // colours used
     appendLe32(out, quint32(table.size())); // colours important
-    for (QRgb c : table) {
-        out.append(char(qBlue(c)));
-        out.append(char(qGreen(c)));
-        out.append(char(qRed(c)));
-        out.append('\0');
-    }
+    appendPalette(out, table);
     return out + runs;
 }
 
@@ -326,12 +332,7 @@ QByteArray iconBitmap(const IconImage &icon)
     if (icon.bitCount == 8) {
         QList<QRgb> table = indexed.colorTable();
         table.resize(256, qRgb(0, 0, 0));
-        for (QRgb c : table) {
-            out.append(char(qBlue(c)));
-            out.append(char(qGreen(c)));
-            out.append(char(qRed(c)));
-            out.append('\0');
-        }
+        appendPalette(out, table);
     }
 
     const int colourRow = rowBytes(icon.bitCount, w);

@@ -94,7 +94,7 @@ bool NameList::eventFilter(QObject *watched, QEvent *event)
         attachSearch();
         fitPopups();
         auto *key = static_cast<QKeyEvent *>(event);
-        const bool popupOpen = completer() && completer()->popup() && completer()->popup()->isVisible();
+        const bool popupOpen = completer()->popup()->isVisible();
         if (key->key() == Qt::Key_Escape && !popupOpen) {
             restore();
             return true;

@@ -25,10 +25,6 @@ quint32 readLittleEndian(QByteArrayView bytes, qsizetype at, int size)
     return value;
 }
 
-} // namespace
-
-namespace {
-
 // The rows of an uncompressed bitmap, each padded to four bytes.
 bool decodeRows(const uchar *pixels, qint64 available, const QRgb *table, bool bottomUp, QImage &image)
 {

@@ -199,8 +199,8 @@ void setFieldText(QLineEdit *field, const QString &text)
     field->setCursorPosition(0); // show the beginning of long texts, like a fresh field
 }
 
-// QPlainTextEdit::setPlainText lays the text out two or three times over, to
-// reapply the cursor's format; the document's own assignment lays it out once.
+// A long text replaced in place and laid out once: QPlainTextEdit::setPlainText
+// would rebuild the document and lay it out two or three times over.
 void setLongText(QPlainTextEdit *field, const QString &text)
 {
     QTextDocument *document = field->document();
@@ -592,8 +592,8 @@ void frmMain::Form_Load()
             objAircraft[i] = Catalogue::makeRecord(rows[i]);
             names.append(objAircraft[i]->Name);
         }
-        // All names at once: each insertion notifies both lists, their views
-        // and their completers.
+        // All names at once: every change of the model notifies both lists
+        // and their views.
         m_names->setStringList(names);
         m_left.cmbName->setCurrentIndex(0);
         m_right.cmbName->setCurrentIndex(0);
@@ -987,10 +987,11 @@ void frmMain::cmdPrint_Click()
 
     if (m_printTarget) {
         renderWindowImage(m_printTarget);
-    } else if (printer()->outputFormat() != QPrinter::PdfFormat || !printer()->outputFileName().isEmpty()) {
+    } else if (QPrinter *device = printer();
+               device->outputFormat() != QPrinter::PdfFormat || !device->outputFileName().isEmpty()) {
         // Without a printer Qt falls back to PDF with no file: nothing to print to.
-        if (printer()->isValid())
-            renderWindowImage(printer());
+        if (device->isValid())
+            renderWindowImage(device);
     }
 
     setBackColour(m_client, face);
